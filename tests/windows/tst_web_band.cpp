@@ -80,10 +80,14 @@ private:
         if (!request.contains("\r\n\r\n")) {
             return;
         }
-        const QByteArray path = request.split(' ').value(1);
+        // A request through a proxy names the whole address.
+        QByteArray path = request.split(' ').value(1);
+        if (path.startsWith("http://")) {
+            path = path.mid(path.indexOf('/', 7));
+        }
         paths.insert(path.split('?').first());
-        pageRequests += request.startsWith("GET /riq-quintara.html ");
-        if (request.startsWith("GET /picture.png ")) {
+        pageRequests += path == "/riq-quintara.html";
+        if (path == "/picture.png") {
             pictureRequest = request;
         }
         if (path.startsWith("/senza-fine")) {
@@ -666,6 +670,32 @@ private slots:
         QVERIFY(!engineProcesses().empty());
         // The band's switches went to the engine alone, not to what the program starts later.
         QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), kEnvironmentsEngineSwitches);
+    }
+
+    // The page and what it loads go through the proxy the environment names, with its password:
+    // here the test's site, standing for a proxy to a site on 0.0.0.0 (this machine, but not one
+    // of the addresses that go without a proxy), where nothing listens.
+    void aPageComesThroughTheEnvironmentsProxy() {
+        LoopbackSite site(httpAnswer("200 OK", kHtml, kPage));
+        serveThePagesOwnFiles(site);
+        const QByteArray proxy = qgetenv("http_proxy");
+        qputenv("http_proxy",
+                "http://utente:segreto@127.0.0.1:" + QByteArray::number(site.page().port()));
+        Band band(QUrl(QStringLiteral("http://0.0.0.0:9/riq-quintara.html")),
+                  web_band::kSiteTimeout);
+        QWidget* view = nullptr;
+        waitForThePage(band, site, view);
+        qputenv("http_proxy", proxy);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(site.pageRequests, 1);
+        QVERIFY2(site.pictureRequest.startsWith("GET http://0.0.0.0:9/picture.png ") &&
+                     site.pictureRequest.contains(
+                         "\r\nProxy-Authorization: Basic dXRlbnRlOnNlZ3JldG8=\r\n"),
+                 site.pictureRequest.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(view->property("title").toString(),
+                                  QStringLiteral("lo script ha girato"), 30000);
     }
 
     // Nothing a page asks for grows without end inside the band: a page that asks for all that
