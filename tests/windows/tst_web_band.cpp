@@ -5,6 +5,7 @@
 // The band as the program makes it, against a site on loopback: the browser engine is started
 // only when our own fetch brings a page, never asks the site for it itself, and lets only the
 // user's own clicks on web addresses leave the band.
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -12,18 +13,25 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QUdpSocket>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "fakes.h"
 #include "main_window/main_window.h"
 #include "web_band/fetching_band_factory.h"
 #include "web_band/offline_band.h"
+#include "web_band/page_limits.h"
 #include "web_band/security_policy.h"
 
 using namespace quintara;
@@ -32,15 +40,17 @@ using namespace std::chrono_literals;
 namespace {
 
 // A site on 127.0.0.1 that answers every request with the same bytes, never when there are none,
-// or, when `endless`, with a page that never ends; a path it was told of gets its own answer. It
-// counts the requests for the band's page and keeps the one for the page's picture, which only
-// the engine asks for, once it has the page. Whatever lies below /senza-fine never ends: a
-// picture, style sheet, font, page or plain bytes by its name's ending, or a WebSocket that sends
-// message after message.
+// or, when `endless` names a kind of answer (as a path below /senza-fine would), with a page that
+// never ends; a path it was told of gets its own answer. It counts the requests for the band's
+// page and keeps the one for the page's picture, which only the engine asks for, once it has the
+// page. Whatever lies below /senza-fine never ends: a picture, style sheet, font, page or plain
+// bytes by its name's ending, or a WebSocket that sends message after message; one whose name
+// holds -401, -407 or -302 is such an answer, its body endless all the same (the redirection leads
+// to itself). It counts the bytes these answers sent and those the band cut off.
 class LoopbackSite final : public QObject {
 public:
-    explicit LoopbackSite(QByteArray answer, bool endless = false)
-        : answer_(std::move(answer)), endless_(endless) {
+    explicit LoopbackSite(QByteArray answer, QByteArray endless = {})
+        : answer_(std::move(answer)), endless_(std::move(endless)) {
         server_.listen(QHostAddress::LocalHost);
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = server_.nextPendingConnection()) {
@@ -59,6 +69,9 @@ public:
     int pageRequests = 0;
     QByteArray pictureRequest;
     qint64 endlessBytesSent = 0;
+    int endlessAnswersStarted = 0;
+    int endlessAnswersCut = 0;
+    std::set<QByteArray> paths;
 
 private:
     void read(QTcpSocket& socket) {
@@ -67,15 +80,20 @@ private:
         if (!request.contains("\r\n\r\n")) {
             return;
         }
-        const QByteArray path = request.split(' ').value(1);
-        pageRequests += request.startsWith("GET /riq-quintara.html ");
-        if (request.startsWith("GET /picture.png ")) {
+        // A request through a proxy names the whole address.
+        QByteArray path = request.split(' ').value(1);
+        if (path.startsWith("http://")) {
+            path = path.mid(path.indexOf('/', 7));
+        }
+        paths.insert(path.split('?').first());
+        pageRequests += path == "/riq-quintara.html";
+        if (path == "/picture.png") {
             pictureRequest = request;
         }
         if (path.startsWith("/senza-fine")) {
             sendEndlessly(socket, path, request);
-        } else if (endless_) {
-            sendEndlessly(socket, ".html", request);
+        } else if (!endless_.isEmpty()) {
+            sendEndlessly(socket, endless_, request);
         } else if (answers_.count(path.split('?').first()) != 0) {
             socket.write(answers_[path.split('?').first()]);
             socket.disconnectFromHost();
@@ -88,6 +106,7 @@ private:
 
     void sendEndlessly(QTcpSocket& socket, const QByteArray& path, const QByteArray& request) {
         const bool webSocket = request.toLower().contains("\r\nupgrade: websocket\r\n");
+        ++endlessAnswersStarted;
         socket.write(webSocket ? webSocketHandshake(request) : endlessStart(path));
         // A binary message of 64 KiB, without end, or 64 KiB more of the answer.
         const QByteArray more =
@@ -99,10 +118,12 @@ private:
                 socket.write(more);
             }
         });
+        connect(&socket, &QTcpSocket::disconnected, this, [this] { ++endlessAnswersCut; });
     }
 
     // By the name's ending: a picture of one pixel, then a chunk that claims 2 GiB; a style
-    // sheet, font or page that never closes; or plain bytes.
+    // sheet, font or page that never closes; or plain bytes. By what the name holds, the answer
+    // asks for a password, or for one for a proxy, or leads elsewhere.
     static QByteArray endlessStart(const QByteArray& path) {
         const QByteArray kinds[][3] = {
             {".png", "image/png",
@@ -112,9 +133,17 @@ private:
             {".woff2", "font/woff2", "wOF2"},
             {".html", "text/html", "<p>"},
             {"", "application/octet-stream", ""}};
+        QByteArray status = "200 OK";
+        if (path.contains("-401")) {
+            status = "401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"Quintara\"";
+        } else if (path.contains("-407")) {
+            status = "407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"Q\"";
+        } else if (path.contains("-302")) {
+            status = "302 Found\r\nLocation: " + path;
+        }
         for (const auto& [ending, type, start] : kinds) {
             if (path.endsWith(ending)) {
-                return "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\n\r\n" + start;
+                return "HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\n\r\n" + start;
             }
         }
         return {};
@@ -133,7 +162,7 @@ private:
     }
 
     QByteArray answer_;
-    bool endless_;
+    QByteArray endless_;
     std::map<QByteArray, QByteArray> answers_;
     QTcpServer server_;
     std::map<QTcpSocket*, QByteArray> requests_;
@@ -185,6 +214,8 @@ const QByteArray kEndlessRequestsPage =
     "for (var each = 0; each < 400; ++each) {"
     "  var picture = new Image(); picture.src = 'grande.png?' + each; kept.push(picture) }"
     "</script><img src=\"senza-fine.png\"><iframe src=\"senza-fine.html\"></iframe>"
+    "<img src=\"senza-fine-401.png\"><img src=\"senza-fine-407.png\"><img "
+    "src=\"senza-fine-302.png\">"
     "<link rel=\"stylesheet\" href=\"senza-fine.css\"><img src=\"picture.png\"></body></html>";
 
 // The resident memory of the band and the engine's processes a page may cost, far above the
@@ -211,6 +242,17 @@ void serveThePagesOwnFiles(LoopbackSite& site) {
     QFile font(QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"));
     QVERIFY2(font.open(QIODevice::ReadOnly), qPrintable(font.fileName()));
     site.serve("/font.ttf", httpAnswer("200 OK", "Content-Type: font/ttf\r\n", font.readAll()));
+    // Scripts that tell in the page's title whether they ran: one without a nonce, one answered
+    // as a picture that must not be sniffed, and one answered as a script.
+    const QByteArray script = "Content-Type: text/javascript\r\n";
+    site.serve("/own.js", httpAnswer("200 OK", script, "document.title = 'senza nonce'"));
+    site.serve(
+        "/disguised.js",
+        httpAnswer("200 OK", "Content-Type: image/png\r\nX-Content-Type-Options: nosniff\r\n",
+                   "document.title = 'travestito'"));
+    site.serve("/honest.js", httpAnswer("200 OK", script,
+                                        "if (document.title == 'Pagina di prova') "
+                                        "document.title = 'onesto'"));
 }
 
 // An address on loopback where nothing listens.
@@ -258,6 +300,13 @@ qint64 residentMiB() {
     return pages * sysconf(_SC_PAGESIZE) >> 20;
 }
 
+// Where the engine shows a page of the site: under the band's own scheme, its port left out.
+QUrl shownAt(QUrl page) {
+    page.setScheme(QStringLiteral("quintara-site"));
+    page.setPort(-1);
+    return page;
+}
+
 QWidget* engineView(QWidget& band) {
     for (QWidget* child : band.findChildren<QWidget*>()) {
         if (child->inherits("QWebEngineView")) {
@@ -303,6 +352,113 @@ QByteArray linkPage(const QByteArray& href, const QByteArray& target, const QByt
            script + "</script><img src=\"picture.png\"></body></html>";
 }
 
+// What a desktop or a test may set for the engine, among it what would undo the band's own: the
+// band holds whatever it says.
+const QByteArray kEnvironmentsEngineSwitches =
+    "--force-webrtc-ip-handling-policy=default --no-proxy-server --enable-logging=stderr "
+    "--log-level=0";
+
+// A page whose script tries `attempt` and then, or after a few seconds, asks for fatto.png.
+QByteArray attemptingPage(const QByteArray& attempt) {
+    return "<!DOCTYPE html><title>Pagina di prova</title><img src=\"picture.png\"><script>"
+           "var told = false; function done() { if (!told) { told = true;"
+           " new Image().src = 'fatto.png'; } }"
+           "try { " +
+           attempt + " } catch (refused) { done(); } setTimeout(done, 5000);</script>";
+}
+
+// A WebRTC offer to a STUN server on a UDP port and a TURN server on a TCP port, through the
+// page's own RTCPeerConnection or a frame's; done once the engine has gathered what it could.
+QByteArray webRtcOffer(const QByteArray& peerConnection, quint16 stun, quint16 turn) {
+    return "var pc = new (" + peerConnection +
+           ")({iceServers: [{urls: 'stun:127.0.0.1:" + QByteArray::number(stun) +
+           "'}, {urls: 'turn:127.0.0.1:" + QByteArray::number(turn) +
+           "?transport=tcp', username: 'u', credential: 'p'}]}); pc.createDataChannel('d');"
+           "pc.onicegatheringstatechange = function() {"
+           " if (pc.iceGatheringState == 'complete') done(); };"
+           "pc.createOffer().then(function(offer) { return pc.setLocalDescription(offer) })"
+           ".catch(done);";
+}
+
+// A download of 16 MiB made by the page, of a link `placed` by `link`.
+QByteArray download(const QByteArray& window, const QByteArray& placed) {
+    return "var w = " + window +
+           "; var a = w.document.createElement('a');"
+           "a.href = w.URL.createObjectURL(new w.Blob([new w.Uint8Array(16 << 20)]));"
+           "a.download = 'grande.bin'; " +
+           placed + " a.click(); setTimeout(done, 2000);";
+}
+
+// The state letter of a process: 'T' while it is stopped.
+char processState(qint64 process) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    const QByteArray fields = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+    const QByteArray state = fields.mid(fields.lastIndexOf(')') + 2, 1);
+    return state.isEmpty() ? '?' : state[0];
+}
+
+// The processor time a process has taken, in clock ticks.
+qint64 processorTicks(qint64 process) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    const QByteArray fields = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+    const QList<QByteArray> after = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+    return after.value(11).toLongLong() + after.value(12).toLongLong();
+}
+
+// What the program writes to its output for as long as this lives: standard error, to a file,
+// and Qt's messages, which a program writes there too (Qt Test takes them elsewhere), counted.
+class CapturedErrors {
+public:
+    CapturedErrors() : saved_(dup(STDERR_FILENO)), previous_(qInstallMessageHandler(count)) {
+        messageBytes = 0;
+        file_.open();
+        fflush(stderr);
+        dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~CapturedErrors() {
+        fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        qInstallMessageHandler(previous_);
+    }
+    qint64 bytes() const { return QFileInfo(file_.fileName()).size() + messageBytes; }
+
+private:
+    static void count(QtMsgType, const QMessageLogContext&, const QString& message) {
+        messageBytes += message.size();
+    }
+
+    static inline qint64 messageBytes = 0;
+    int saved_;
+    QtMessageHandler previous_;
+    QTemporaryFile file_;
+};
+
+// Whatever is made in a folder while it is watched, even what is gone again at once.
+class FolderWatch {
+public:
+    explicit FolderWatch(const QString& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(watch_, QFile::encodeName(folder).constData(), IN_CREATE);
+    }
+    ~FolderWatch() { close(watch_); }
+    bool anythingMade() const {
+        char events[4096];
+        return read(watch_, events, sizeof events) > 0;
+    }
+
+private:
+    int watch_;
+};
+
+// The page object of the engine's view, which tells its process and whether it is loading.
+QObject* pageOf(QWidget& view) {
+    QObject* page = nullptr;
+    for (QObject* child : view.children()) {
+        page = child->inherits("QWebEnginePage") ? child : page;
+    }
+    return page;
+}
+
 }  // namespace
 
 class WebBandTest : public QObject {
@@ -335,10 +491,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(engineView(band.band.widget()) != nullptr, 10000);
         view = engineView(band.band.widget());
         QTRY_VERIFY_WITH_TIMEOUT(!site.pictureRequest.isEmpty(), 30000);
-        const QObject* page = nullptr;
-        for (const QObject* child : view->children()) {
-            page = child->inherits("QWebEnginePage") ? child : page;
-        }
+        const QObject* page = pageOf(*view);
         QVERIFY(page != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(!page->property("loading").toBool(), 30000);
     }
@@ -379,33 +532,39 @@ private slots:
     void anUnreachableSiteNeverStartsTheEngine_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("portOpen");
-        QTest::addColumn<bool>("endless");
+        QTest::addColumn<QByteArray>("endless");
         QTest::addColumn<int>("timeoutMs");
-        QTest::newRow("nothing listens") << QByteArray() << false << false << 5000;
+        const QByteArray none;
+        QTest::newRow("nothing listens") << QByteArray() << false << none << 5000;
         QTest::newRow("page not found")
-            << httpAnswer("404 Not Found", kHtml, "<p>no</p>") << true << false << 5000;
+            << httpAnswer("404 Not Found", kHtml, "<p>no</p>") << true << none << 5000;
         QTest::newRow("server error")
-            << httpAnswer("500 Internal Server Error", kHtml, kPage) << true << false << 5000;
+            << httpAnswer("500 Internal Server Error", kHtml, kPage) << true << none << 5000;
         QTest::newRow("not HTML") << httpAnswer("200 OK", "Content-Type: text/plain\r\n", "Ciao")
-                                  << true << false << 5000;
-        QTest::newRow("no answer in time") << QByteArray() << true << false << 300;
+                                  << true << none << 5000;
+        QTest::newRow("no answer in time") << QByteArray() << true << none << 300;
         QTest::newRow("over 2 MiB")
-            << httpAnswer("200 OK", kHtml, kPage + QByteArray(2 * 1024 * 1024, ' ')) << true
-            << false << 5000;
-        QTest::newRow("too large once escaped for the engine")
-            << httpAnswer("200 OK", kHtml, kPage + QByteArray(1024 * 1024, '<')) << true << false
+            << httpAnswer("200 OK", kHtml, kPage + QByteArray(2 * 1024 * 1024, ' ')) << true << none
             << 5000;
-        // Waiting far longer than the test does: only the limit can end this answer.
-        QTest::newRow("a page that never ends") << QByteArray() << true << true << 600000;
+        // Waiting far longer than the test does: only the limit can end these answers, whose
+        // bodies never end, each of a kind Qt Network kept out of sight or read whole.
+        QTest::newRow("a page that never ends")
+            << QByteArray() << true << QByteArray(".html") << 600000;
+        QTest::newRow("a password asked for without end")
+            << QByteArray() << true << QByteArray("-401.html") << 600000;
+        QTest::newRow("a proxy's password asked for without end")
+            << QByteArray() << true << QByteArray("-407.html") << 600000;
+        QTest::newRow("redirected without end")
+            << QByteArray() << true << QByteArray("-302.html") << 600000;
         QTest::newRow("a security policy only a header can carry")
             << httpAnswer("200 OK", kHtml + "Content-Security-Policy: sandbox\r\n", kPage) << true
-            << false << 5000;
+            << none << 5000;
     }
 
     void anUnreachableSiteNeverStartsTheEngine() {
         QFETCH(QByteArray, answer);
         QFETCH(bool, portOpen);
-        QFETCH(bool, endless);
+        QFETCH(QByteArray, endless);
         QFETCH(int, timeoutMs);
         LoopbackSite site(answer, endless);
         Band band(portOpen ? site.page() : closedPort(), std::chrono::milliseconds(timeoutMs));
@@ -466,6 +625,27 @@ private slots:
                               "report-uri /r\r\n",
                           kPage)
             << QStringLiteral("Pagina di prova");
+        // Neither the script of its own site without the nonce, nor the same at the address the
+        // band shows the site under, may run.
+        QTest::newRow("a nonce policy holds for the page's own scripts")
+            << httpAnswer("200 OK", headers + "Content-Security-Policy: script-src 'nonce-abc'\r\n",
+                          "<!DOCTYPE html><title>Pagina di prova</title><script nonce=\"abc\">"
+                          "document.title = 'con nonce'</script><script src=\"own.js\"></script>"
+                          "<script src=\"quintara-site://127.0.0.1/own.js\"></script>"
+                          "<img src=\"picture.png\">")
+            << QStringLiteral("con nonce");
+        QTest::newRow("a script answered as a picture does not run")
+            << httpAnswer("200 OK", headers,
+                          "<!DOCTYPE html><title>Pagina di prova</title><script "
+                          "src=\"disguised.js\"></script><script src=\"honest.js\"></script>"
+                          "<img src=\"picture.png\">")
+            << QStringLiteral("onesto");
+        QTest::newRow("page sent in chunks")
+            << "HTTP/1.1 200 OK\r\n" + headers +
+                   "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
+                   QByteArray::number(kPage.size() - 10, 16) + ";piece=1\r\n" + kPage.chopped(10) +
+                   "\r\na\r\n" + kPage.right(10) + "\r\n0\r\nTrailer: x\r\n\r\n"
+            << QStringLiteral("lo script ha girato");
     }
 
     void aPageThatArrivesIsShownByTheEngine() {
@@ -488,11 +668,40 @@ private slots:
         // The probes of the tests above see an engine when there is one.
         QVERIFY(webEngineLoaded());
         QVERIFY(!engineProcesses().empty());
+        // The band's switches went to the engine alone, not to what the program starts later.
+        QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), kEnvironmentsEngineSwitches);
+    }
+
+    // The page and what it loads go through the proxy the environment names, with its password:
+    // here the test's site, standing for a proxy to a site on 0.0.0.0 (this machine, but not one
+    // of the addresses that go without a proxy), where nothing listens.
+    void aPageComesThroughTheEnvironmentsProxy() {
+        LoopbackSite site(httpAnswer("200 OK", kHtml, kPage));
+        serveThePagesOwnFiles(site);
+        const QByteArray proxy = qgetenv("http_proxy");
+        qputenv("http_proxy",
+                "http://utente:segreto@127.0.0.1:" + QByteArray::number(site.page().port()));
+        Band band(QUrl(QStringLiteral("http://0.0.0.0:9/riq-quintara.html")),
+                  web_band::kSiteTimeout);
+        QWidget* view = nullptr;
+        waitForThePage(band, site, view);
+        qputenv("http_proxy", proxy);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(site.pageRequests, 1);
+        QVERIFY2(site.pictureRequest.startsWith("GET http://0.0.0.0:9/picture.png ") &&
+                     site.pictureRequest.contains(
+                         "\r\nProxy-Authorization: Basic dXRlbnRlOnNlZ3JldG8=\r\n"),
+                 site.pictureRequest.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(view->property("title").toString(),
+                                  QStringLiteral("lo script ha girato"), 30000);
     }
 
     // Nothing a page asks for grows without end inside the band: a page that asks for all that
-    // never ends, every way a page can, costs about what a plain page costs. It has its chance:
-    // the site sends until the engine has had a GiB, or for twenty seconds.
+    // never ends, every way a page can, pictures that ask for passwords or lead elsewhere among
+    // them, costs about what a plain page costs. Whatever endless answer the band took up, it cut
+    // off before the page was done, and they sent the band more than a resource may hold.
     void aPageCannotMakeTheBandGrowWithoutEnd() {
         LoopbackSite site(httpAnswer("200 OK", kHtml, kEndlessRequestsPage));
         // Pictures of some 1.4 MiB, as they hardly compress.
@@ -501,12 +710,151 @@ private slots:
                                               noise.sizeInBytes() / 4);
         site.serve("/grande.png", pngOf(noise));
         Band band(site.page(), web_band::kSiteTimeout);
-        QTRY_VERIFY_WITH_TIMEOUT(engineView(band.band.widget()) != nullptr, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!site.pictureRequest.isEmpty(), 30000);
-        (void)QTest::qWaitFor([&site] { return site.endlessBytesSent > qint64{1} << 30; }, 20000);
+        QWidget* view = nullptr;
+        waitForThePage(band, site, view);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const qint64 resident = residentMiB();
-        qInfo("%lld MiB resident, %lld MiB sent", resident, site.endlessBytesSent >> 20);
+        qInfo("%lld MiB resident, %lld MiB sent in %d endless answers", resident,
+              site.endlessBytesSent >> 20, site.endlessAnswersStarted);
+        QVERIFY(site.endlessAnswersStarted > 0);
+        QCOMPARE(site.endlessAnswersCut, site.endlessAnswersStarted);
+        QVERIFY(site.endlessBytesSent > web_band::kMostResourceBytes);
         QVERIFY(resident <= kMostResidentMiB);
+    }
+
+    // Nothing a page tries reaches the program's output, the network beyond the band's fetch or
+    // the disk: its console, however much it writes; WebRTC, whichever way it gets at it; a
+    // download, of whatever link. The engine writes a download before the band hears of it: here
+    // where the environment says, a folder of the test's watched as long as the page tries.
+    void whatAPageTriesLeavesNoTrace_data() {
+        QTest::addColumn<QByteArray>("attempt");
+        const QByteArray frame =
+            "(function() { var f = document.createElement('iframe'); "
+            "document.body.appendChild(f); return f.contentWindow })()";
+        QTest::newRow("its console flooded") << QByteArray(
+            "for (var line = 0; line < 20000; ++line) "
+            "console.error('x'.repeat(100) + line); done();");
+        QTest::newRow("a WebRTC offer") << QByteArray("RTCPeerConnection");
+        QTest::newRow("a WebRTC offer through a frame of its own") << frame + ".RTCPeerConnection";
+        QTest::newRow("a download by a link in the page")
+            << download("window", "document.body.appendChild(a);");
+        QTest::newRow("a download by a link never in the page") << download("window", "");
+        QTest::newRow("a download from a frame of its own")
+            << download(frame, "w.document.body.appendChild(a);");
+    }
+
+    void whatAPageTriesLeavesNoTrace() {
+        QFETCH(QByteArray, attempt);
+        QUdpSocket stun;
+        QVERIFY(stun.bind(QHostAddress::LocalHost));
+        QTcpServer turn;
+        QVERIFY(turn.listen(QHostAddress::LocalHost));
+        if (attempt.endsWith("RTCPeerConnection")) {
+            attempt = webRtcOffer(attempt, stun.localPort(), turn.serverPort());
+        }
+        LoopbackSite site(httpAnswer("200 OK", kHtml, attemptingPage(attempt)));
+        serveThePagesOwnFiles(site);
+        QTemporaryDir downloads;
+        qint64 errors = 0;
+        bool written = false;
+        {
+            const CapturedErrors captured;
+            const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+            const QByteArray temporary = qgetenv("TMPDIR");
+            qputenv("XDG_DATA_HOME", QFile::encodeName(downloads.path()));
+            qputenv("TMPDIR", QFile::encodeName(downloads.path()));
+            const FolderWatch watch(downloads.path());
+            Band band(site.page(), web_band::kSiteTimeout);
+            QTRY_VERIFY_WITH_TIMEOUT(site.paths.count("/fatto.png") != 0, 30000);
+            written = watch.anythingMade();
+            qputenv("XDG_DATA_HOME", dataHome);
+            qputenv("TMPDIR", temporary);
+            errors = captured.bytes();
+        }
+        QCOMPARE(stun.pendingDatagramSize(), qint64{-1});
+        QVERIFY(!turn.hasPendingConnections());
+        QVERIFY(!written);
+        QVERIFY2(errors < 16 * 1024, qPrintable(QString::number(errors)));
+    }
+
+    // A page that takes memory without end ends its own process, not the program, and the band
+    // shows our offline page instead, asking the user nothing; meanwhile the band cost at most
+    // 400 MiB more than a plain page, measured first.
+    void aPageThatTakesAllTheMemoryEndsItsOwnProcess() {
+        qint64 plain = 0;
+        {
+            LoopbackSite site(httpAnswer("200 OK", kHtml, kPage));
+            serveThePagesOwnFiles(site);
+            Band band(site.page(), web_band::kSiteTimeout);
+            QWidget* view = nullptr;
+            waitForThePage(band, site, view);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            plain = residentMiB();
+        }
+        LoopbackSite site(httpAnswer(
+            "200 OK", kHtml,
+            "<!DOCTYPE html><title>Pagina di prova</title><img src=\"picture.png\"><script>"
+            "var kept = []; setInterval(function() { for (var more = 0; more < 8; ++more) {"
+            " kept.push(new Array(1 << 20).fill(Math.random()));"
+            " kept.push(new Float64Array(1 << 20).fill(Math.random())) } }, 20)</script>"));
+        serveThePagesOwnFiles(site);
+        Band band(site.page(), web_band::kSiteTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(engineView(band.band.widget()) != nullptr, 10000);
+        QWidget* view = engineView(band.band.widget());
+        qint64 peak = 0;
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                peak = std::max(peak, residentMiB());
+                return view->property("url").toUrl().scheme() == u"qrc";
+            },
+            60000);
+        qInfo("%lld MiB resident at most, %lld MiB with a plain page", peak, plain);
+        QVERIFY(ended);
+        QVERIFY(peak <= plain + 400);
+        QVERIFY(view->isVisible());
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                               [](const QWidget* shown) { return shown->isVisible(); }),
+                 1);
+    }
+
+    // While nobody can see the band, its page's process is stopped, however busy the page keeps
+    // it, and it goes on where it was once the window is back.
+    void aPageNobodyCanSeeTakesNoProcessor_data() {
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("the window minimised") << true;
+        QTest::newRow("the window hidden") << false;
+    }
+
+    void aPageNobodyCanSeeTakesNoProcessor() {
+        QFETCH(bool, minimised);
+        LoopbackSite site(httpAnswer(
+            "200 OK", kHtml,
+            "<!DOCTYPE html><title>0</title><img src=\"picture.png\"><script>var rounds = 0;"
+            "setInterval(function() { var end = Date.now() + 50; while (Date.now() < end) {}"
+            " document.title = ++rounds }, 0)</script>"));
+        serveThePagesOwnFiles(site);
+        Band band(site.page(), web_band::kSiteTimeout);
+        QWidget* view = nullptr;
+        waitForThePage(band, site, view);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const qint64 process = pageOf(*view)->property("renderProcessPid").toLongLong();
+        QTRY_VERIFY_WITH_TIMEOUT(view->property("title").toInt() > 2, 30000);
+        minimised ? band.window.showMinimized() : band.window.hide();
+        QTRY_COMPARE_WITH_TIMEOUT(processState(process), 'T', 10000);
+        const qint64 ticks = processorTicks(process);
+        const int rounds = view->property("title").toInt();
+        QTest::qWait(500);
+        QCOMPARE(processorTicks(process), ticks);
+        band.window.showNormal();
+        QTRY_VERIFY_WITH_TIMEOUT(view->property("title").toInt() > rounds + 2, 30000);
+        QVERIFY(processState(process) != 'T');
     }
 
     // Only the user's own click or key press on a web address leaves the band, for the browser,
@@ -595,7 +943,7 @@ private slots:
         expected.emplace_back(QStringLiteral("https://sentinella.invalid/"));
         QTRY_COMPARE_WITH_TIMEOUT(band.links.opened.size(), expected.size(), 10000);
         QCOMPARE(band.links.opened, expected);
-        QCOMPARE(view->property("url").toUrl(), site.page());
+        QCOMPARE(view->property("url").toUrl(), shownAt(site.page()));
         QVERIFY(view->isVisible());
         QCOMPARE(site.pageRequests, 1);
     }
@@ -654,6 +1002,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", kEnvironmentsEngineSwitches);
     QApplication application(argc, argv);
     WebBandTest test;
     return QTest::qExec(&test, argc, argv);
